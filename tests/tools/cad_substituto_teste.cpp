@@ -13,12 +13,12 @@
 #include "cad/cliente_automacao.hpp"
 #include "cad/desenho_cad.hpp"
 #include "cad/selecao.hpp"
+#include "cad/servidor_automacao.hpp"
 #include "cad_ezdxf.hpp"
 #include "cad_substituto.hpp"
 #include "document/arquivo.hpp"
 #include "dxf.hpp"
 #include "platform/protocolo_json.hpp"
-#include "servidor_automacao.hpp"
 
 namespace zidod {
 namespace {

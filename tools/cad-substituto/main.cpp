@@ -24,7 +24,7 @@
 #include "dxf.hpp"
 #include "editing/versao_programa.hpp"
 #include "janela_substituto.hpp"
-#include "servidor_local.hpp"
+#include "platform/servidor_local.hpp"
 
 namespace {
 
@@ -191,11 +191,10 @@ int main(int argc, char** argv) {
     janela->Vista().Ajustar();
   }
 
-  zidod::TServidorLocal servidor(cad);
-  const QString erro = servidor.Escutar(QString::fromStdString(opcoes.classe));
-  if (!erro.isEmpty()) {
+  zidod::TServidorLocal servidor(cad.Aplicacao(), [&cad] { return cad.Ocupado(); });
+  if (servidor.Escutar(QString::fromStdString(opcoes.classe)) != zidod::TServidorLocal::tEscuta::escutando) {
     std::cerr << "cad-substituto: não foi possível atender como " << opcoes.classe << ": "
-              << erro.toStdString() << "\n";
+              << servidor.Motivo().toStdString() << "\n";
     return 1;
   }
   std::printf("pronto\n");

@@ -1,4 +1,5 @@
-#include "servidor_automacao.hpp"
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "cad/servidor_automacao.hpp"
 
 namespace zidod {
 
@@ -8,15 +9,13 @@ constexpr const char* kOcupado = "O CAD está ocupado com um comando.";
 
 }  // namespace
 
-TServidorAutomacao::TServidorAutomacao(std::shared_ptr<TObjetoAutomacao> aplicacao,
-                                       std::function<bool()> ocupado,
+TServidorAutomacao::TServidorAutomacao(std::shared_ptr<TObjetoAutomacao> aplicacao, std::function<bool()> ocupado,
                                        std::shared_ptr<const TCodificadorMensagens> codificador)
     : ocupado_(std::move(ocupado)), codificador_(std::move(codificador)) {
   Handle(aplicacao);
 }
 
-std::string TServidorAutomacao::Erro(std::int64_t id, tFalhaAutomacao falha,
-                                     const std::string& mensagem) const {
+std::string TServidorAutomacao::Erro(std::int64_t id, tFalhaAutomacao falha, const std::string& mensagem) const {
   tResposta r;
   r.id = id;
   r.tipo = tResposta::tTipo::erro;
@@ -47,8 +46,7 @@ std::string TServidorAutomacao::Responder(std::string_view linha) {
   try {
     pedido = codificador_->DecodificarPedido(linha);
   } catch (const ErroProtocolo& e) {
-    return Erro(codificador_->IdDoPedido(linha).value_or(0), tFalhaAutomacao::semComunicacao,
-                e.what());
+    return Erro(codificador_->IdDoPedido(linha).value_or(0), tFalhaAutomacao::semComunicacao, e.what());
   }
   if (ocupado_ && ocupado_()) return Erro(pedido.id, tFalhaAutomacao::ocupado, kOcupado);
 
@@ -72,8 +70,7 @@ std::string TServidorAutomacao::Responder(std::string_view linha) {
           },
           a));
     }
-    const std::shared_ptr<TObjetoAutomacao> objeto =
-        objetos_[static_cast<std::size_t>(pedido.objeto)];
+    const std::shared_ptr<TObjetoAutomacao> objeto = objetos_[static_cast<std::size_t>(pedido.objeto)];
     tResposta r;
     r.id = pedido.id;
     if (pedido.operacao == tOperacao::atribuir) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The stand-in's end of the automation messages, one per connection: each
 // request line gets its reply line. A handle stands for the same object for
 // as long as the connection lasts.
