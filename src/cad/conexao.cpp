@@ -4,14 +4,6 @@ namespace zidod {
 
 namespace {
 
-std::vector<std::string> ListaClasses() {
-  std::vector<std::string> nomes = {"AutoCAD.Application", "BricscadApp.AcadApplication",
-                                    "GstarCad.Application"};
-  for (int versao = 14; versao <= 25; ++versao)
-    nomes.push_back("AutoCAD.Application." + std::to_string(versao));
-  return nomes;
-}
-
 // A failure that another attempt cannot mend: the CAD is busy or gone.
 bool SemResposta(const ErroAutomacao& e) {
   return e.Falha() == tFalhaAutomacao::ocupado || e.Falha() == tFalhaAutomacao::semComunicacao;
@@ -22,11 +14,6 @@ void LerDesenhoAtivo(TObjetoAutomacao& aplicacao) {
 }
 
 }  // namespace
-
-const std::vector<std::string>& ClassesCad() {
-  static const std::vector<std::string> nomes = ListaClasses();
-  return nomes;
-}
 
 std::optional<tAvisoCad> ConectarCad(tAcadParams& acad, TConectorCad& conector) {
   std::shared_ptr<TObjetoAutomacao> ativo;

@@ -7,11 +7,9 @@
 
 #include "cad/acad_params.hpp"
 #include "cad/aviso_cad.hpp"
+#include "cad/classes_cad.hpp"
 
 namespace zidod {
-
-// The class names tried, in order: the first with a running instance wins.
-const std::vector<std::string>& ClassesCad();
 
 // Attaches to the first running CAD, makes sure a drawing is open (a new one
 // when none is) and keeps the application in `acad`. Returns the message to
