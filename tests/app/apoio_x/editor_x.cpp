@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QRect>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -185,29 +186,57 @@ void TEditorX::Encerrar(pid_t& pid) {
 void TEditorX::IniciarAoLado(const std::vector<std::string>& argv) { outros_.push_back(Iniciar(argv, ambiente_)); }
 
 double TEditorX::ParteClara(const std::string& titulo) const {
+  const QImage imagem = Imagem(titulo);
+  if (imagem.isNull()) return 0;
+  long claros = 0;
+  for (int y = 0; y < imagem.height(); ++y)
+    for (int x = 0; x < imagem.width(); ++x) {
+      const QRgb p = imagem.pixel(x, y);
+      claros += qRed(p) > 160 && qGreen(p) > 160 && qBlue(p) > 160;
+    }
+  return static_cast<double>(claros) / (static_cast<double>(imagem.width()) * imagem.height());
+}
+
+QImage TEditorX::Imagem(const std::string& titulo) const {
   const auto janela = static_cast<xcb_window_t>(std::stoul(JanelaDe(titulo)));
   xcb_connection_t* conexao = xcb_connect(display_.c_str(), nullptr);
-  double parte = 0;
+  QImage copia;
   if (!xcb_connection_has_error(conexao)) {
+    const xcb_screen_t* tela = xcb_setup_roots_iterator(xcb_get_setup(conexao)).data;
     xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(conexao, xcb_get_geometry(conexao, janela), nullptr);
-    xcb_get_image_reply_t* imagem =
-        g ? xcb_get_image_reply(
-                conexao, xcb_get_image(conexao, XCB_IMAGE_FORMAT_Z_PIXMAP, janela, 0, 0, g->width, g->height, ~0u),
-                nullptr)
+    xcb_translate_coordinates_reply_t* posicao =
+        g ? xcb_translate_coordinates_reply(conexao, xcb_translate_coordinates(conexao, janela, tela->root, 0, 0),
+                                            nullptr)
           : nullptr;
-    if (imagem && imagem->depth == 24) {
+    if (posicao) {
+      // Read from the screen, where the window lies on it: a window that
+      // reaches past the screen's edge cannot be read by itself.
+      const QRect naTela = QRect(posicao->dst_x, posicao->dst_y, g->width, g->height)
+                               .intersected(QRect(0, 0, tela->width_in_pixels, tela->height_in_pixels));
+      xcb_get_image_reply_t* imagem =
+          naTela.isEmpty()
+              ? nullptr
+              : xcb_get_image_reply(conexao,
+                                    xcb_get_image(conexao, XCB_IMAGE_FORMAT_Z_PIXMAP, tela->root, naTela.x(),
+                                                  naTela.y(), naTela.width(), naTela.height(), ~0u),
+                                    nullptr);
       // Four bytes a pixel: blue, green, red, unused.
-      const std::uint8_t* p = xcb_get_image_data(imagem);
-      const int bytes = xcb_get_image_data_length(imagem);
-      int claros = 0;
-      for (int i = 0; i + 3 < bytes; i += 4) claros += p[i] > 160 && p[i + 1] > 160 && p[i + 2] > 160;
-      parte = bytes >= 4 ? 4.0 * claros / bytes : 0;
+      if (imagem && imagem->depth == 24 && xcb_get_image_data_length(imagem) >= 4 * naTela.width() * naTela.height()) {
+        copia = QImage(g->width, g->height, QImage::Format_RGB32);
+        copia.fill(Qt::black);
+        const QImage parte(xcb_get_image_data(imagem), naTela.width(), naTela.height(), 4 * naTela.width(),
+                           QImage::Format_RGB32);
+        for (int y = 0; y < parte.height(); ++y)
+          for (int x = 0; x < parte.width(); ++x)
+            copia.setPixel(x + naTela.x() - posicao->dst_x, y + naTela.y() - posicao->dst_y, parte.pixel(x, y));
+      }
+      std::free(imagem);
     }
-    std::free(imagem);
+    std::free(posicao);
     std::free(g);
   }
   xcb_disconnect(conexao);
-  return parte;
+  return copia;
 }
 
 std::string TEditorX::X(const std::string& comando) const {

@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <QImage>
 #include <QPoint>
 #include <filesystem>
 #include <functional>
@@ -69,6 +70,8 @@ class TEditorX {
   // `titulo` that are light (each channel above 160): a painted window is
   // mostly light, one that did not repaint shows the dark screen below.
   double ParteClara(const std::string& titulo) const;
+  // What the visible window whose title matches `titulo` shows now.
+  QImage Imagem(const std::string& titulo) const;
 
   // Runs an X client of the display and returns what it printed.
   std::string X(const std::string& comando) const;
