@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "platform/pasta_privada.hpp"
-#include "platform/protocolo_json.hpp"
+#include "cad/protocolo_json.hpp"
 #include "servidor_automacao.hpp"
 
 namespace zidod {
