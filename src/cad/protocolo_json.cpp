@@ -80,9 +80,16 @@ void AcrescentarUtf8(std::string& saida, char32_t c) {
 void EscreverTexto(std::string& saida, std::string_view texto, bool exato) {
   static constexpr char kHex[] = "0123456789abcdef";
   saida.push_back('"');
-  // The reader may drop a U+FEFF that opens a text: it would not arrive as sent.
-  if (exato && texto.starts_with(kBom)) throw ErroProtocolo("Texto que começa por U+FEFF.");
-  for (std::size_t i = 0; i < texto.size();) {
+  std::size_t i = 0;
+  // A reader may take a U+FEFF that opens a text for a byte order mark and
+  // drop it (this one does, when the text has no escape): a value or a name
+  // that opens with it is refused, a failure's message has it escaped.
+  if (texto.starts_with(kBom)) {
+    if (exato) throw ErroProtocolo("Texto que começa por U+FEFF.");
+    saida.append("\\ufeff");
+    i = kBom.size();
+  }
+  while (i < texto.size()) {
     const unsigned char c = static_cast<unsigned char>(texto[i]);
     if (c >= 0x80) {
       const std::size_t n = TamanhoUtf8(texto, i);

@@ -34,7 +34,8 @@ class TCodificadorJson final : public TCodificadorMensagens {
  public:
   // Texts must be UTF-8; a text of a value or a member name that is not, or
   // that opens with U+FEFF (which the reader may drop), cannot be sent.
-  // In a failure's message such bytes become U+FFFD: a reply always goes.
+  // In a failure's message such bytes become U+FFFD, and a U+FEFF that
+  // opens it goes escaped: a reply always goes, and arrives as sent.
   std::string CodificarPedido(const tPedido& pedido) const override;
   std::string CodificarResposta(const tResposta& resposta) const override;
   tPedido DecodificarPedido(std::string_view linha) const override;

@@ -89,6 +89,12 @@ TEST(ProtocoloJson, ValoresQueNaoViajamSaoRecusados) {
   falha.tipo = tResposta::tTipo::erro;
   falha.mensagem = "a\xff";
   EXPECT_EQ(kJson.DecodificarResposta(kJson.CodificarResposta(falha)).mensagem, "a\uFFFD");
+  // Even one that opens with U+FEFF, which the reader drops from a text
+  // written without escapes.
+  falha.mensagem =
+      "\xEF\xBB\xBF"
+      "abre";
+  EXPECT_EQ(kJson.DecodificarResposta(kJson.CodificarResposta(falha)).mensagem, falha.mensagem);
 }
 
 // Compact, members sorted by name, whole numbers as integers, any other in
