@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The CAD program's automation interface, late bound: objects are reached
 // through members looked up by name at the moment of the call, without regard
 // to case, and every call returns only when the CAD has answered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // An automation object given by a table of named members: the way both the
 // CAD stand-in and the tests' fakes offer the members the editor calls.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The automation calls as messages between the editor and a CAD program in
 // another process, one message a line. What a message carries is defined
 // here; how it is written as text is the business of a TCodificadorMensagens.

@@ -4,9 +4,9 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include "cad/protocolo_json.hpp"
 #include "cad/servidor_automacao.hpp"
 #include "platform/pasta_privada.hpp"
-#include "platform/protocolo_json.hpp"
 
 namespace zidod {
 

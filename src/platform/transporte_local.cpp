@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "cad/protocolo_json.hpp"
 #include "platform/pasta_privada.hpp"
-#include "platform/protocolo_json.hpp"
 
 namespace zidod {
 

@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "alvos.hpp"
-#include "platform/protocolo_json.hpp"
+#include "cad/protocolo_json.hpp"
 
 namespace zidod {
 

@@ -12,13 +12,13 @@
 #include "apoio/falha_automacao.hpp"
 #include "cad/cliente_automacao.hpp"
 #include "cad/desenho_cad.hpp"
+#include "cad/protocolo_json.hpp"
 #include "cad/selecao.hpp"
 #include "cad/servidor_automacao.hpp"
 #include "cad_ezdxf.hpp"
 #include "cad_substituto.hpp"
 #include "document/arquivo.hpp"
 #include "dxf.hpp"
-#include "platform/protocolo_json.hpp"
 
 namespace zidod {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The automation messages as JSON, one object a line, UTF-8, each ended by
 // "\n" (members in any order):
 //
@@ -11,9 +12,16 @@
 // array of numbers (doubles from index 0), {"inteiro":n} or {"objeto":handle}.
 // The failures are "ocupado", "membro", "falhou" and "protocolo".
 //
-// Read with Qt's JSON reader, held to the strict grammar, with at most
-// kProfundidadeMaximaJson levels of nesting; a member given twice counts
-// with its last value.
+// Read by the strict grammar of JSON, with at most kProfundidadeMaximaJson
+// levels of nesting; a member given twice counts with its last value. A
+// whole number written without fraction or exponent is read exactly; any
+// other is read as a double, and a number no double holds is refused. Texts
+// must be UTF-8, escaped surrogates must pair. As the lines have always been
+// read: a byte order mark before the object is skipped, and a U+FEFF that
+// opens a text written without escapes is dropped.
+//
+// Written compact, members sorted by name; a whole number as an integer,
+// any other in the shortest form that reads back exactly.
 #pragma once
 
 #include "cad/protocolo.hpp"
@@ -25,8 +33,9 @@ inline constexpr int kProfundidadeMaximaJson = 16;
 class TCodificadorJson final : public TCodificadorMensagens {
  public:
   // Texts must be UTF-8; a text of a value or a member name that is not, or
-  // that opens with U+FEFF (which Qt's reader would drop), cannot be sent.
-  // In a failure's message such bytes become U+FFFD: a reply always goes.
+  // that opens with U+FEFF (which the reader may drop), cannot be sent.
+  // In a failure's message such bytes become U+FFFD, and a U+FEFF that
+  // opens it goes escaped: a reply always goes, and arrives as sent.
   std::string CodificarPedido(const tPedido& pedido) const override;
   std::string CodificarResposta(const tResposta& resposta) const override;
   tPedido DecodificarPedido(std::string_view linha) const override;

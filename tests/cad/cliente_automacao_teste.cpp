@@ -6,8 +6,8 @@
 #include "apoio/falha_automacao.hpp"
 #include "cad/aviso_cad.hpp"
 #include "cad/cliente_automacao.hpp"
+#include "cad/protocolo_json.hpp"
 #include "cad_falso.hpp"
-#include "platform/protocolo_json.hpp"
 
 namespace zidod {
 namespace {
@@ -45,9 +45,8 @@ using teste::FalhaDe;
 
 TEST(ClienteAutomacao, ObjetosViajamComoHandles) {
   tRoteiro r;
-  r.respostas = {R"({"id":1,"valor":{"objeto":5}})", R"({"id":2,"andamento":true})",
-                 R"({"id":2,"andamento":true})",     R"({"id":2,"valor":null})",
-                 R"({"id":3,"valor":[1.5,-2]})",     R"({"id":4,"valor":null})"};
+  r.respostas = {R"({"id":1,"valor":{"objeto":5}})", R"({"id":2,"andamento":true})", R"({"id":2,"andamento":true})",
+                 R"({"id":2,"valor":null})",         R"({"id":3,"valor":[1.5,-2]})", R"({"id":4,"valor":null})"};
   const auto aplicacao = AplicacaoRemota(std::make_unique<TCanalRoteiro>(r), kJson, 300ms);
   const auto documento = ComoObjeto(aplicacao->Ler("ActiveDocument"));
   documento->Chamar("SelectOnScreen", {});
@@ -56,8 +55,7 @@ TEST(ClienteAutomacao, ObjetosViajamComoHandles) {
   documento->Atribuir("activelayer", documento);
 
   ASSERT_EQ(r.enviadas.size(), 4u);
-  EXPECT_EQ(kJson->DecodificarPedido(r.enviadas[0]),
-            (tPedido{1, 0, tOperacao::chamar, "ActiveDocument", {}}));
+  EXPECT_EQ(kJson->DecodificarPedido(r.enviadas[0]), (tPedido{1, 0, tOperacao::chamar, "ActiveDocument", {}}));
   EXPECT_EQ(kJson->DecodificarPedido(r.enviadas[2]),
             (tPedido{3, 5, tOperacao::chamar, "Coordinates", {std::int32_t{0}, std::string("a")}}));
   EXPECT_EQ(kJson->DecodificarPedido(r.enviadas[3]),
@@ -87,8 +85,7 @@ TEST(ClienteAutomacao, SoASelecaoPodeDemorar) {
     if (c.responde) {
       EXPECT_EQ(aplicacao->Chamar(c.membro, {}), tValor()) << c.membro;
     } else {
-      EXPECT_EQ(FalhaDe([&] { aplicacao->Chamar(c.membro, {}); }), tFalhaAutomacao::semComunicacao)
-          << c.membro;
+      EXPECT_EQ(FalhaDe([&] { aplicacao->Chamar(c.membro, {}); }), tFalhaAutomacao::semComunicacao) << c.membro;
       EXPECT_EQ(FalhaDe([&] { aplicacao->Ler("caption"); }), tFalhaAutomacao::semComunicacao);
     }
   }
@@ -101,11 +98,10 @@ TEST(ClienteAutomacao, SoASelecaoPodeDemorar) {
     aplicacao->Chamar("SelectOnScreen", {});
     ADD_FAILURE() << "a seleção não acabou";
   } catch (const ErroSelecaoEsgotada& e) {
-    EXPECT_EQ(AvisoDeFalha(e),
-              (tAvisoCad{"Erro no AutoCAD !!!",
-                         "A seleção no AutoCAD não terminou em 100 ms; o editor deixou de esperar "
-                         "por ela.\rExecute esta função novamente.",
-                         false}));
+    EXPECT_EQ(AvisoDeFalha(e), (tAvisoCad{"Erro no AutoCAD !!!",
+                                          "A seleção no AutoCAD não terminou em 100 ms; o editor deixou de esperar "
+                                          "por ela.\rExecute esta função novamente.",
+                                          false}));
   }
   ASSERT_EQ(r.prazos.size(), 3u);
   for (const auto prazo : r.prazos) EXPECT_LE(prazo, 100ms);
@@ -175,8 +171,7 @@ TEST(ClienteAutomacao, ValorQueNaoViajaFalhaSoAChamada) {
     tRoteiro r;
     r.respostas = {R"({"id":2,"valor":null})"};  // id 1 went to the failed call
     const auto aplicacao = AplicacaoRemota(std::make_unique<TCanalRoteiro>(r), kJson, 300ms);
-    EXPECT_EQ(FalhaDe([&] { aplicacao->Atribuir("activelayer", v); }), tFalhaAutomacao::falhou)
-        << NomeDoTipo(v);
+    EXPECT_EQ(FalhaDe([&] { aplicacao->Atribuir("activelayer", v); }), tFalhaAutomacao::falhou) << NomeDoTipo(v);
     EXPECT_TRUE(r.enviadas.empty());
     EXPECT_EQ(aplicacao->Ler("caption"), tValor());
   }

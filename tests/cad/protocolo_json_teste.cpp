@@ -3,17 +3,17 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/protocolo_json.hpp"
+#include "cad/protocolo_json.hpp"
 
 namespace zidod {
 namespace {
 
 const TCodificadorJson kJson;
 
-// A request with an extra member nested `n` lists deep.
-std::string Aninhado(int n) {
+// A request with an extra member nested `n` lists deep, `dentro` inside.
+std::string Aninhado(int n, const std::string& dentro = "") {
   return R"({"id":1,"obj":0,"op":"chamar","membro":"x","args":[],"extra":)" +
-         std::string(static_cast<std::size_t>(n), '[') +
+         std::string(static_cast<std::size_t>(n), '[') + dentro +
          std::string(static_cast<std::size_t>(n), ']') + "}";
 }
 
@@ -89,6 +89,48 @@ TEST(ProtocoloJson, ValoresQueNaoViajamSaoRecusados) {
   falha.tipo = tResposta::tTipo::erro;
   falha.mensagem = "a\xff";
   EXPECT_EQ(kJson.DecodificarResposta(kJson.CodificarResposta(falha)).mensagem, "a\uFFFD");
+  // Even one that opens with U+FEFF, which the reader drops from a text
+  // written without escapes.
+  falha.mensagem =
+      "\xEF\xBB\xBF"
+      "abre";
+  EXPECT_EQ(kJson.DecodificarResposta(kJson.CodificarResposta(falha)).mensagem, falha.mensagem);
+}
+
+// Compact, members sorted by name, whole numbers as integers, any other in
+// the shortest form that reads back exactly.
+TEST(ProtocoloJson, LinhasEscritas) {
+  tResposta falha;
+  falha.id = 9;
+  falha.tipo = tResposta::tTipo::erro;
+  falha.falha = tFalhaAutomacao::ocupado;
+  falha.mensagem = "a\x01\x1f\x7f\"\\/\b\f\n\r\tç";
+  tResposta andamento;
+  andamento.id = 9;
+  andamento.tipo = tResposta::tTipo::andamento;
+  const struct {
+    std::string escrita, esperada;
+  } casos[] = {
+      {kJson.CodificarPedido({kMaxIdMensagem,
+                              2,
+                              tOperacao::chamar,
+                              "Add",
+                              {3.5e12, 4611686018427387904.0, -0.0, 0.1, -2.5e-7, 1e300, 5e-324, std::int32_t{-3},
+                               tReferencia{7}, std::vector<double>{1, 0.5}, std::monostate{}, false}}),
+       R"({"args":[3500000000000,4611686018427387904,0,0.1,-2.5e-07,1e+300,5e-324,{"inteiro":-3},{"objeto":7},)"
+       R"([1,0.5],null,false],"id":9007199254740992,"membro":"Add","obj":2,"op":"chamar"})"
+       "\n"},
+      {kJson.CodificarPedido({1, 0, tOperacao::atribuir, "x", {true}}),
+       R"({"args":[true],"id":1,"membro":"x","obj":0,"op":"atribuir"})"
+       "\n"},
+      {kJson.CodificarResposta(falha), R"({"erro":"ocupado","id":9,"mensagem":"a\u0001\u001f)"
+                                       "\x7f"
+                                       R"(\"\\/\b\f\n\r\tç"})"
+                                       "\n"},
+      {kJson.CodificarResposta(andamento), R"({"andamento":true,"id":9})"
+                                           "\n"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(c.escrita, c.esperada);
 }
 
 TEST(ProtocoloJson, LinhasMalFormadas) {
@@ -122,8 +164,15 @@ TEST(ProtocoloJson, LinhasMalFormadas) {
       R"({"id":1,"obj":0,"op":"chamar","membro":"x","args":[1.]})",
       R"({"id":1,"obj":0,"op":"chamar","membro":"x","args":[-.5]})",
       R"({"id":1,"obj":0,"op":"chamar","membro":"x","args":[NaN]})",
+      R"({"id":1,"obj":0,"op":"chamar","membro":"x","args":[tru]})",
+      R"({"id":1,"obj":0,"op":"chamar","membro":"x","args":[-]})",
+      R"({"id":1,"obj":0,"op":"chamar","membro":"x","args":[1e]})",
+      R"({"id":99999999999999999999,"obj":0,"op":"chamar","membro":"x","args":[]})",
+      R"({"id":1e300,"obj":0,"op":"chamar","membro":"x","args":[]})",
+      R"({"id":1,"obj":0,"op":"chamar","membro":"x","args":[{"inteiro":3e9}]})",
       R"({"id":1,"obj":0,"op":"chamar","membro":"x","args":["\ud800"]})",
       R"({"id":1,"obj":0,"op":"chamar","membro":"x","args":["\udc00\ud800"]})",
+      R"({"id":1,"obj":0,"op":"chamar","membro":"x","args":["\ud83d\u0041"]})",
       R"({"id":1,"obj":0,"op":"chamar","membro":"x","args":[],"\ud800":0})",
       R"({"id":1,"obj":0,"op":"chamar","membro":"x","args":["\x"]})",
       R"({"id":1,"obj":0,"op":"chamar","membro":"x","args":["\u12"]})",
@@ -137,6 +186,7 @@ TEST(ProtocoloJson, LinhasMalFormadas) {
       "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]"
       "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
       Aninhado(kProfundidadeMaximaJson + 1),
+      Aninhado(kProfundidadeMaximaJson, "1"),
       Aninhado(5000),
       // A line that is a message, once past the longest a stream carries.
       R"({"id":1,"obj":0,"op":"chamar","membro":"x","args":[]})" +
@@ -177,12 +227,32 @@ TEST(ProtocoloJson, LinhasAceitas) {
       // A member given twice counts with its last value.
       {R"({"id":1,"id":2,"obj":0,"op":"chamar","membro":"x","args":[]})",
        {2, 0, tOperacao::chamar, "x", {}}},
-      // Qt's reader keeps no trace of how a number was written: a whole
+      // The reader keeps no trace of how a number was written: a whole
       // number is one, fraction or exponent notwithstanding.
       {R"({"id":1e1,"obj":0,"op":"chamar","membro":"x","args":[{"inteiro":1.0}]})",
        {10, 0, tOperacao::chamar, "x", {std::int32_t{1}}}},
+      {R"({"id":1E+2,"obj":0,"op":"chamar","membro":"x","args":[-0,25e-1,99999999999999999999,)"
+       R"({"inteiro":-2e9},{"objeto":9007199254740992.0}]})",
+       {100, 0, tOperacao::chamar, "x", {0.0, 2.5, 1e20, std::int32_t{-2000000000}, tReferencia{kMaxIdMensagem}}}},
+      // Escapes in a name; an escaped NUL.
+      {R"({"\u0069d":5,"obj":0,"op":"chamar","\u006dembro":"a\u0000b","args":[]})",
+       {5, 0, tOperacao::chamar, std::string("a\0b", 3), {}}},
+      // A byte order mark, before the object or opening a text with no escape, is dropped.
+      {"\xEF\xBB\xBF{\"id\":1,\"obj\":0,\"op\":\"chamar\",\"membro\":\"x\",\"args\":[\"\xEF\xBB\xBFx\",\"\\ufeffy\"]}",
+       {1, 0, tOperacao::chamar, "x", {std::string("x"), std::string("\xEF\xBB\xBFy")}}},
+      // What a later value of its name replaces is not looked at.
+      {R"({"id":1,"obj":0,"op":"chamar","membro":"\ud800","membro":"y","args":[],"extra":)" +
+           std::string(kProfundidadeMaximaJson + 1, '[') + std::string(kProfundidadeMaximaJson + 1, ']') +
+           R"(,"extra":0})",
+       {1, 0, tOperacao::chamar, "y", {}}},
   };
   for (const auto& c : casos) EXPECT_EQ(kJson.DecodificarPedido(c.linha), c.pedido) << c.linha;
+  // -0 is 0.
+  for (const char* zero : {"-0", "-0.0"}) {
+    const tPedido p =
+        kJson.DecodificarPedido(R"({"id":1,"obj":0,"op":"chamar","membro":"x","args":[)" + std::string(zero) + "]}");
+    EXPECT_FALSE(std::signbit(std::get<double>(p.argumentos.at(0)))) << zero;
+  }
 }
 
 // Any cut or any stray byte in a line gives a message or ErroProtocolo,
