@@ -339,6 +339,7 @@ QWidget* TForm1::CriarPavimento() {
   coluna->addWidget(v.sg3, 1);
   auto* botoes = new QHBoxLayout;
   v.BitBtn3 = new QPushButton("Selecionar no CAD", v.pagina);
+  v.BitBtn3->setObjectName("BitBtn3");
   connect(v.BitBtn3, &QPushButton::clicked, this, [this] { Executar([&] { estado_.BitBtn3Click(); }); });
   v.Button7 = new QPushButton("Apagar Camada", v.pagina);
   connect(v.Button7, &QPushButton::clicked, this, [this] { Executar([&] { estado_.Button7Click(); }); });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Numbers as text: "." is the decimal point everywhere, whatever the locale,
 // and no thousands separator is written or accepted.
 #pragma once

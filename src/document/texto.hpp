@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Text helpers: strings are UTF-8 in memory, field widths count characters,
 // and files on disk are Windows-1252.
 #pragma once

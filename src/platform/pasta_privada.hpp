@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the CAD link's local sockets live: a folder that only the user can
 // enter, so that no other user of the machine can take a CAD's name first
 // and receive what the editor sends. The editor and the CAD stand-in both
