@@ -5,6 +5,7 @@
 // LibreCAD holds is read back from the drawing it saves, by ezdxf; what the
 // editor got, from the file "Salvar" writes.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +21,7 @@
 #include "cad/aviso_cad.hpp"
 #include "cad_ezdxf.hpp"
 #include "editing/estado_editor.hpp"
+#include "platform/transporte_local.hpp"
 
 namespace zidod {
 namespace {
@@ -184,6 +186,31 @@ TEST_F(LibreCadX, ExemploDesenhadoNoLibreCad) {
   EXPECT_EQ(lido.poligonais[6].pontos.front(), lido.poligonais[6].pontos.back());
   for (const auto& [camada, vertices] : esperadas)
     EXPECT_NE(std::find(lido.camadas.begin(), lido.camadas.end(), camada), lido.camadas.end()) << camada;
+}
+
+// With another CAD answering under the editor's first class name, the
+// session takes the next one, and the editor, going down its list, still
+// finds the other CAD first.
+TEST_F(LibreCadX, OutroCadComOPrimeiroNomeFicaComEle) {
+  editor.IniciarAoLado({ZIDOD_CAD_SUBSTITUTO, "--teste"});
+  ASSERT_TRUE(editor.Esperar(
+      [&] { return Ler(editor.Pasta() / "cad-substituto.log").find("pronto") != std::string::npos; }, 10000));
+  ASSERT_NO_FATAL_FAILURE(Ligar());
+  EXPECT_TRUE(fs::exists(editor.Pasta() / "run/AutoCAD.Application"));
+  EXPECT_TRUE(fs::exists(editor.Pasta() / "run/BricscadApp.AcadApplication"));
+
+  const std::string saida = Lote("cad exemplo.tpo");
+  ASSERT_NE(saida.find("codigo=0"), std::string::npos) << saida;
+  // What each CAD's model space holds, asked as the editor asks.
+  setenv("XDG_RUNTIME_DIR", (editor.Pasta() / "run").c_str(), 1);
+  TConectorSocketLocal conector;
+  const auto Contar = [&](const char* classe) {
+    const auto aplicacao = conector.ObterObjetoAtivo(classe);
+    return aplicacao ? ComoObjeto(ComoObjeto(aplicacao->Ler("ActiveDocument"))->Ler("ModelSpace"))->Ler("Count")
+                     : tValor{};
+  };
+  EXPECT_EQ(Contar("AutoCAD.Application"), tValor(std::int32_t{7}));
+  EXPECT_EQ(Contar("BricscadApp.AcadApplication"), tValor(std::int32_t{0}));
 }
 
 // A closed polyline drawn in LibreCAD, clicked there and confirmed with

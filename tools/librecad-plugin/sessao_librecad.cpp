@@ -88,11 +88,13 @@ void TSessaoLibreCad::Executar() {
 
   desenho_->installEventFilter(this);
   principal_->installEventFilter(this);
+  servidor_ = &servidor;
   atual = this;
   // Ended by Encerrar; also when LibreCAD quits, which ends every event loop.
   laco_.exec();
   atual = nullptr;
   servidor.Encerrar();
+  servidor_ = nullptr;
   desenho.Desligar();
   if (desenho_) desenho_->removeEventFilter(this);
   if (principal_) principal_->removeEventFilter(this);
@@ -101,14 +103,17 @@ void TSessaoLibreCad::Executar() {
   if (fecharDepois_) QTimer::singleShot(0, fecharDepois_.data(), &QWidget::close);
 }
 
+// The editor learns at once that the CAD is gone, also while a pick waits,
+// which is then ended as the user's Escape ends it.
 void TSessaoLibreCad::Encerrar() {
   laco_.quit();
   if (janela_) janela_->hide();
-  CancelarSelecao();
+  if (!servidor_) return;
+  const bool selecionando = servidor_->EmCurso();
+  servidor_->Encerrar();
+  if (selecionando) CancelarSelecao();
 }
 
-// A selection the editor asked for waits on LibreCAD's command: it is ended
-// as the user's Escape ends it.
 void TSessaoLibreCad::CancelarSelecao() {
   if (!principal_ || !desenho_) return;
   if (auto* area = principal_->findChild<QMdiArea*>())

@@ -15,6 +15,8 @@ class Document_Interface;
 
 namespace zidod {
 
+class TServidorLocal;
+
 inline constexpr const char* kTituloSessao = "Ligado ao Editor de Zidod Evuv";
 
 class TSessaoLibreCad : public QObject {
@@ -44,7 +46,7 @@ class TSessaoLibreCad : public QObject {
   QPointer<QWidget> janela_;
   QPointer<QWidget> fecharDepois_;
   QEventLoop laco_;
-  bool selecionando_ = false;
+  TServidorLocal* servidor_ = nullptr;  // while the session serves
 };
 
 }  // namespace zidod
