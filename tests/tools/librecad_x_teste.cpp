@@ -230,7 +230,8 @@ TEST_F(LibreCadX, PoligonalFechadaEscolhidaNoLibreCad) {
   editor.Teclas("Return");
   ASSERT_TRUE(editor.EsperarAtiva(kPrincipal));
 
-  const TSegs& camada = Salvar().secao.segs[segCamada1];
+  const TEstadoEditor lido = Salvar();
+  const TSegs& camada = lido.secao.segs[segCamada1];
   ASSERT_EQ(camada.nPontos, 5);
   const std::vector<std::pair<double, double>> esperados = {{0, 0}, {4, 0}, {4, 0.5}, {0, 0.5}, {0, 0}};
   for (int k = 0; k < 5; ++k) {
