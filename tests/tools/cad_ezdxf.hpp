@@ -61,4 +61,26 @@ inline tLeituraEzdxf LerComEzdxf(const std::string& caminho) {
   return r;
 }
 
+// The example as drawing it into a CAD leaves it: seven polylines, each on
+// its layer with its vertices and none closed by its flag; the pavement
+// layer ends on its first point, the gutter does not.
+inline void ConferirExemploDesenhado(const tLeituraEzdxf& lido) {
+  ASSERT_TRUE(lido.lida) << lido.saida;
+  const std::vector<std::pair<std::string, std::size_t>> esperadas = {{"PLATAFORMA", 5},
+                                                                      {"TALUDE_ATERRO_E", 2},
+                                                                      {"TALUDE_ATERRO_D", 2},
+                                                                      {"TALUDE_CORTE_ES", 2},
+                                                                      {"TALUDE_CORTE_DI", 2},
+                                                                      {"SARGETA_ESQUERD", 4},
+                                                                      {"M1", 5}};
+  ASSERT_EQ(lido.poligonais.size(), esperadas.size());
+  for (std::size_t i = 0; i < esperadas.size(); ++i) {
+    EXPECT_EQ(lido.poligonais[i].camada, esperadas[i].first);
+    EXPECT_EQ(lido.poligonais[i].pontos.size(), esperadas[i].second) << esperadas[i].first;
+    EXPECT_FALSE(lido.poligonais[i].fechada);
+  }
+  EXPECT_EQ(lido.poligonais[6].pontos.front(), lido.poligonais[6].pontos.back());
+  EXPECT_NE(lido.poligonais[5].pontos.front(), lido.poligonais[5].pontos.back());
+}
+
 }  // namespace zidod::teste

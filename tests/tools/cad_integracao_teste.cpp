@@ -139,23 +139,8 @@ TEST_F(CadIntegracao, ExemploDesenhadoGravadoELidoPeloEzdxf) {
   Documento()->Chamar("SaveAs", {caminho.string()});
 
   const teste::tLeituraEzdxf lido = teste::LerComEzdxf(caminho.string());
-  ASSERT_TRUE(lido.lida) << lido.saida;
+  teste::ConferirExemploDesenhado(lido);
   EXPECT_TRUE(lido.erros.empty());
-  const std::vector<std::pair<std::string, std::size_t>> esperadas = {{"PLATAFORMA", 5},
-                                                                      {"TALUDE_ATERRO_E", 2},
-                                                                      {"TALUDE_ATERRO_D", 2},
-                                                                      {"TALUDE_CORTE_ES", 2},
-                                                                      {"TALUDE_CORTE_DI", 2},
-                                                                      {"SARGETA_ESQUERD", 4},
-                                                                      {"M1", 5}};
-  ASSERT_EQ(lido.poligonais.size(), esperadas.size());
-  for (std::size_t i = 0; i < esperadas.size(); ++i) {
-    EXPECT_EQ(lido.poligonais[i].camada, esperadas[i].first);
-    EXPECT_EQ(lido.poligonais[i].pontos.size(), esperadas[i].second) << esperadas[i].first;
-    EXPECT_FALSE(lido.poligonais[i].fechada);
-  }
-  EXPECT_EQ(lido.poligonais[6].pontos.front(), lido.poligonais[6].pontos.back());
-  EXPECT_NE(lido.poligonais[5].pontos.front(), lido.poligonais[5].pontos.back());
   fs::remove(caminho);
 }
 

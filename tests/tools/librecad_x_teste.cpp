@@ -169,23 +169,9 @@ TEST_F(LibreCadX, ExemploDesenhadoNoLibreCad) {
   ASSERT_NE(saida.find("codigo=0"), std::string::npos) << saida;
 
   const teste::tLeituraEzdxf lido = SalvarNoLibreCad();
-  ASSERT_TRUE(lido.lida) << lido.saida;
-  const std::vector<std::pair<std::string, std::size_t>> esperadas = {{"PLATAFORMA", 5},
-                                                                      {"TALUDE_ATERRO_E", 2},
-                                                                      {"TALUDE_ATERRO_D", 2},
-                                                                      {"TALUDE_CORTE_ES", 2},
-                                                                      {"TALUDE_CORTE_DI", 2},
-                                                                      {"SARGETA_ESQUERD", 4},
-                                                                      {"M1", 5}};
-  ASSERT_EQ(lido.poligonais.size(), esperadas.size());
-  for (std::size_t i = 0; i < esperadas.size(); ++i) {
-    EXPECT_EQ(lido.poligonais[i].camada, esperadas[i].first);
-    EXPECT_EQ(lido.poligonais[i].pontos.size(), esperadas[i].second) << esperadas[i].first;
-    EXPECT_FALSE(lido.poligonais[i].fechada);
-  }
-  EXPECT_EQ(lido.poligonais[6].pontos.front(), lido.poligonais[6].pontos.back());
-  for (const auto& [camada, vertices] : esperadas)
-    EXPECT_NE(std::find(lido.camadas.begin(), lido.camadas.end(), camada), lido.camadas.end()) << camada;
+  teste::ConferirExemploDesenhado(lido);
+  for (const auto& p : lido.poligonais)
+    EXPECT_NE(std::find(lido.camadas.begin(), lido.camadas.end(), p.camada), lido.camadas.end()) << p.camada;
 }
 
 // With another CAD answering under the editor's first class name, the
