@@ -227,6 +227,27 @@ TEST_F(LibreCadX, PoligonalFechadaEscolhidaNoLibreCad) {
   EXPECT_EQ(camada.area, "2.00000");
 }
 
+// A line picked in LibreCAD is no polyline: the editor says so and keeps
+// its table.
+TEST_F(LibreCadX, LinhaEscolhidaNoLibreCadNaoEPolilinha) {
+  const std::string original = Ler(arquivo);
+  ASSERT_NO_FATAL_FAILURE(Comando({"line", "0,0", "4,0", "", "za"}));
+  ASSERT_NO_FATAL_FAILURE(Ligar());
+
+  Ativar(kPrincipal);
+  editor.Clicar(kPrincipal, gemeo.Centro("BitBtn1"));  // "Selecionar no CAD" of the platform
+  ASSERT_TRUE(editor.EsperarAtiva(kLibreCad));
+  editor.Assentar();
+  editor.Clicar(kLibreCad, SobreOLadoMaisLongo());
+  editor.Teclas("Return");
+  ASSERT_TRUE(editor.EsperarJanela("^Erro na seleção$", 10000));
+  Ativar("^Erro na seleção$");
+  editor.Teclas("Return");
+  ASSERT_TRUE(editor.EsperarSemJanela("^Erro na seleção$"));
+  Salvar();
+  EXPECT_EQ(Ler(arquivo), original);
+}
+
 // What ends a pick before the user has: each gives its message, and the
 // editor's file is saved as it was.
 TEST_F(LibreCadX, SelecaoInterrompidaNaoMudaNada) {
